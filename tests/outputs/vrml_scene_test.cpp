@@ -308,6 +308,36 @@ TEST_F(VrmlScene_, OnlyThePicturesTheSceneShowsAreCopiedWhateverATextSays)
     EXPECT_TRUE(halvern::testing::vrml_read_problems(folder / "stand.wrl").empty());
 }
 
+TEST_F(VrmlScene_, PicturesAreTheDesignsEveryOneOfThemAndOnlyFilesThatArePictures)
+{
+    const std::string bytes = halvern::testing::read_bytes(app.path() / "extlib" / "tex" / "void_bois.jpg");
+    out.write("design/pics/photo.jpg", bytes);
+    out.write("design/id_rsa", "-----BEGIN OPENSSH PRIVATE KEY-----\n");
+    out.write("elsewhere/pics/photo.jpg", "the working folder's, not the design's");
+    const int one = place(plan, 1501, 300, 200), two = place(plan, 1501, 400, 200);
+    plan.obj_visuel_recto[size_t(one)] = "pics/photo.jpg";
+    plan.obj_visuel_recto[size_t(two)] = "id_rsa";
+    const fs::path folder = out / "export";
+    fs::create_directories(folder);
+    const fs::path cwd = fs::current_path();
+    fs::current_path(out / "elsewhere");
+    Result<TextureCopy> copied = export_vrml_file(folder / "stand.wrl", built(), true, nullptr, out / "design");
+    fs::current_path(cwd);
+    ASSERT_TRUE(copied) << copied.error().text();
+    EXPECT_EQ(halvern::testing::read_bytes(folder / "photo.jpg"), bytes);
+    EXPECT_FALSE(fs::exists(folder / "id_rsa"));
+    EXPECT_EQ(copied->not_pictures, std::vector<std::string>{"id_rsa"});
+    EXPECT_TRUE(copied->missing.empty());
+
+    // A scene of many pictures names every one of them, past the thousandth.
+    VrmlScene many;
+    for (int k = 0; k < 1005; ++k)
+        many.pictures.push_back({0, 0, "p" + std::to_string(k % 1002) + ".jpg", false});
+    const std::vector<std::string> names = scene_pictures(many);
+    ASSERT_EQ(names.size(), 1002u);
+    EXPECT_EQ(names.back(), "p1001.jpg");
+}
+
 TEST_F(VrmlScene_, AFragmentThatCannotBeReadIsNamedWithTheReason)
 {
     ScratchDir installed;
