@@ -199,6 +199,21 @@ TEST_F(SceneEditor, TheExportAsksForAFileAndCopiesThePictures)
     EXPECT_TRUE(fs::exists(out / "void_sol.jpg"));
     EXPECT_EQ(editor->session->settings().export_path, out.path().string());
     EXPECT_TRUE(opened.empty());
+
+    // A face names a file of the design's folder that is no picture: it is not copied, and said.
+    ScratchDir design;
+    design.write("id_rsa", "-----BEGIN OPENSSH PRIVATE KEY-----\n");
+    editor->session->settings().doc_path = design.path().string();
+    const int panel = place_object(*editor->session, 0, 300, 200);
+    editor->session->plan.obj_faces[size_t(panel)] = 1;
+    editor->session->plan.obj_visuel_recto[size_t(panel)] = "id_rsa";
+    const size_t said = editor->prompts.messages.size();
+    editor->prompts.files.push_back(out / "again");
+    editor->trigger(command::export_3d);
+    EXPECT_TRUE(fs::exists(out / "again.wrl"));
+    EXPECT_FALSE(fs::exists(out / "id_rsa"));
+    ASSERT_EQ(editor->prompts.messages.size(), said + 1);
+    EXPECT_NE(editor->prompts.messages.back().find("id_rsa"), std::string::npos);
 }
 
 TEST(SceneCommands, MissingFragmentsAreNamed)
